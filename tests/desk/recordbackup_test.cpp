@@ -5,6 +5,7 @@
 #include "desk/core/recordrestore.h"
 #include "desk/core/storecompaction.h"
 #include "tools/demofacility.h"
+#include "util/facilitylocation.h"
 #include "util/format.h"
 
 #include "support/facility.h"
@@ -322,3 +323,17 @@ TEST_F(RecordBackup, CompactionIsRefusedWhileAnotherProgramHoldsAStoreAndDoneAlo
 }
 
 } // namespace
+
+TEST_F(RecordBackup, CompactionOfStoresOnAServerChangesNothingAndSaysWhy) {
+    vantora::FacilityLocation server;
+    server.setStores("postgresql://desk:secret@db.example/gym");
+    vantora::FacilityLocation::install(server);
+    CStoreCompaction compaction(*doc, nullptr);
+    const bool compacted = compaction.CompactDatabase();
+    vantora::FacilityLocation::uninstall();
+    EXPECT_FALSE(compacted);
+    EXPECT_EQ(facility.notices()->texts(),
+              std::vector<std::string>{vantora::insert(CStoreCompaction::MsgOnServer,
+                                                       {"postgresql://desk@db.example/gym"})});
+    EXPECT_FALSE(std::filesystem::exists(db + "members.old"));
+}
